@@ -81,8 +81,8 @@ bool MatchScreen::RedrawChangedLooks(const BoardLooks& looks) {
   // Each changed place is drawn as the whole board would draw it: the grid
   // frame, then every look that reaches into it, in the board's order.
   // Places that overlap are each right on their own, whichever comes last.
-  const PixelTarget frame = game_.renderer.BackBuffer();
   for (const PixelRect& place : changed) {
+    const PixelTarget frame = game_.renderer.BackBufferWithin(place);
     CopyRect(place, gridFrame_.pixels.data(), frame.pixels, frame.width);
     for (size_t i = 0; i < looks.size(); ++i) {
       if (IsEmpty(Intersection(bounds[i], place))) continue;
@@ -90,8 +90,9 @@ bool MatchScreen::RedrawChangedLooks(const BoardLooks& looks) {
                                    kWhite);
     }
   }
+  const Image& frame = game_.renderer.BackImage();
   for (const PixelRect& place : changed) {
-    CopyRect(place, frame.pixels, boardFrame_.pixels.data(), frame.width);
+    CopyRect(place, frame.pixels.data(), boardFrame_.pixels.data(), frame.width);
   }
   keptLooks_ = looks;
   return true;

@@ -70,14 +70,24 @@ void MatchScreen::AdvanceAnimation(double rate) {
 
 void MatchScreen::BeginGridFrame() {
   const int32_t board = game_.IsTwoPlayer() ? 1 : 0;
+  burstStartFrames_ = game_.renderer.PresentedFrames();
   if (gridFrameBoard_ == board) {
     const bool kept = boardFrameKept_ && board == 0;
-    const Image& start = kept ? boardFrame_ : gridFrame_;
-    const PixelTarget frame = game_.renderer.BackBufferToCover();
-    std::copy(start.pixels.begin(), start.pixels.end(), frame.pixels);
+    if (kept && framesOverKeptBoard_ == burstStartFrames_) {
+      // The frame presented last is the last burst's, drawn over the kept
+      // board as it still stands: only where that burst drew on top of it is
+      // the kept board needed again.
+      game_.renderer.RestoreBaseUnderLastFrame(boardFrame_);
+    } else {
+      const Image& start = kept ? boardFrame_ : gridFrame_;
+      const PixelTarget frame = game_.renderer.BackBufferToCover();
+      std::copy(start.pixels.begin(), start.pixels.end(), frame.pixels);
+    }
     boardPart_ = kept ? BoardPart::kKeptBoard : BoardPart::kGrid;
+    startedOnKeptBoard_ = kept;
     return;
   }
+  startedOnKeptBoard_ = false;
   game_.renderer.BeginFrame();
   DrawGridLines();
   gridFrame_ = game_.renderer.BackImage();
@@ -166,6 +176,7 @@ MatchEnd MatchScreen::Run(const SavedMatch* resumed) {
       game_.RunSnakeGame(false);
       // The board is drawn over what the snake game left.
       boardPart_ = BoardPart::kOther;
+      startedOnKeptBoard_ = false;
       AwardSnakeBonus(game_.rules.match, game_.snake.Points, observer);
     }
     if (burst) DrawStoneCounts();
@@ -241,8 +252,10 @@ bool MatchScreen::RunDrawingBurst() {
     DrawPointsPanel();
   }
 
-  game_.particles.UpdateAllParticles(game_.rules.effects.ParticleGrid, game_.renderer.BackBuffer(),
-                                     game_.chance, game_.helper);
+  if (SparksFly(game_.rules.effects)) {
+    game_.particles.UpdateAllParticles(game_.rules.effects.ParticleGrid,
+                                       game_.renderer.BackBuffer(), game_.chance, game_.helper);
+  }
   in = ReadPlayerInput();
   ShuffleKeyStep(game_.rules, in, game_.chance, observer);
   const LevelEndResult levelEnd = CheckLevel(game_.rules, game_.chance, observer);
@@ -260,6 +273,10 @@ bool MatchScreen::RunDrawingBurst() {
   game_.DrawPointer();
   if (game_.input.KeyDown(key::kF1)) game_.TakeScreenshot();
   game_.renderer.EndFrame();
+  // A burst that presented a frame of its own in between (a message) did
+  // not draw its last frame over the kept board.
+  const uint64_t presented = game_.renderer.PresentedFrames();
+  framesOverKeptBoard_ = startedOnKeptBoard_ && presented == burstStartFrames_ + 1 ? presented : 0;
   game_.music.UpdateMusic();
   return true;
 }

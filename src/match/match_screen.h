@@ -117,6 +117,12 @@ class MatchScreen {
   Image boardFrame_;
   BoardLooks keptLooks_{};
   bool boardFrameKept_ = false;
+  // Whether this burst's frame began as the kept board, the count of frames
+  // presented then, and the count after the last burst whose frame, so
+  // begun, was the only one it presented (0 for none).
+  bool startedOnKeptBoard_ = false;
+  uint64_t burstStartFrames_ = 0;
+  uint64_t framesOverKeptBoard_ = 0;
   // What the back buffer's board part holds when the burst draws the board.
   enum class BoardPart { kOther, kGrid, kKeptBoard };
   BoardPart boardPart_ = BoardPart::kOther;

@@ -6,24 +6,30 @@
 namespace kb {
 namespace {
 
-struct RowSpan {
-  int first;
-  int end;
-};
+// Whether the pixels of row y in the columns [left, right) are the same in
+// two pictures of one size.
+bool RowPartsEqual(const Image& a, const Image& b, int y, int left, int right) {
+  const size_t start = static_cast<size_t>(y) * static_cast<size_t>(a.width);
+  return std::equal(a.pixels.begin() + start + left, a.pixels.begin() + start + right,
+                    b.pixels.begin() + start + left);
+}
 
-// The rows from the first to the last in which two pictures of one size
-// differ; empty when they are equal.
-RowSpan ChangedRows(const Image& a, const Image& b) {
-  const auto rowsEqual = [&](int y) {
-    const size_t start = static_cast<size_t>(y) * static_cast<size_t>(a.width);
-    return std::equal(a.pixels.begin() + start, a.pixels.begin() + start + a.width,
-                      b.pixels.begin() + start);
-  };
-  int first = 0;
-  while (first < a.height && rowsEqual(first)) ++first;
-  int end = a.height;
-  while (end > first && rowsEqual(end - 1)) --end;
-  return {first, end};
+// The rows of `place` in which two pictures of one size differ, from the
+// first to the last; empty when they are equal there.
+PixelRect ChangedRowsWithin(const Image& a, const Image& b, PixelRect place) {
+  int top = place.top;
+  while (top < place.bottom && RowPartsEqual(a, b, top, place.left, place.right)) ++top;
+  int bottom = place.bottom;
+  while (bottom > top && RowPartsEqual(a, b, bottom - 1, place.left, place.right)) --bottom;
+  return {place.left, top, place.right, bottom};
+}
+
+void CopyPlace(const Image& from, Image& to, PixelRect place) {
+  for (int y = place.top; y < place.bottom; ++y) {
+    const size_t start = static_cast<size_t>(y) * static_cast<size_t>(from.width) + place.left;
+    std::copy_n(from.pixels.begin() + static_cast<std::ptrdiff_t>(start), place.right - place.left,
+                to.pixels.begin() + static_cast<std::ptrdiff_t>(start));
+  }
 }
 
 }  // namespace
@@ -42,25 +48,70 @@ const Image& Renderer::BackImage() const {
   return back_.image;
 }
 
+void Renderer::RestoreBaseUnderLastFrame(const Image& base) {
+  if (lastDrawnOver_.All()) {
+    BackBufferToCover();
+    std::copy(base.pixels.begin(), base.pixels.end(), back_.image.pixels.begin());
+    return;
+  }
+  BackImage();
+  places_.clear();
+  lastDrawnOver_.AppendRects(places_);
+  for (const PixelRect& place : places_) {
+    CopyPlace(base, back_.image, place);
+    drawn_.Add(place);
+  }
+}
+
 void Renderer::Present() {
-  const Image& back = BackImage();
-  // A screen nobody touches draws the same frame ten times a second, and an
-  // idle match changes only its frame-rate table: the display is told which
-  // rows changed, so that it need not be sent the whole picture again.
-  if (presented_ > 0) {
-    const RowSpan changed = ChangedRows(back, front_);
-    display_.PresentRows(back.pixels.data(), changed.first, changed.end);
+  if (presented_ == 0 || drawn_.All()) {
+    PresentWhole();
   } else {
+    PresentDrawn();
+  }
+  lastDrawnOver_ = drawnOver_;
+  drawn_.Clear();
+  drawnOver_.Clear();
+  ++presented_;
+}
+
+void Renderer::PresentWhole() {
+  const Image& back = BackImage();
+  if (presented_ == 0) {
     display_.Present(back.pixels.data());
+  } else {
+    // A screen nobody touches draws the same frame ten times a second: the
+    // display is told which rows changed, so that it need not be sent the
+    // whole picture again.
+    const PixelRect rows = ChangedRowsWithin(back, front_, {0, 0, back.width, back.height});
+    const platform::ScreenRect changed{rows.left, rows.top, rows.right, rows.bottom};
+    display_.PresentChanged(back.pixels.data(),
+                            std::span(&changed, rows.top < rows.bottom ? 1u : 0u));
   }
   std::swap(front_, back_.image);
   back_.state = Back::kToRestore;
-  ++presented_;
+}
+
+void Renderer::PresentDrawn() {
+  // Outside the drawn places the back buffer still holds the frame presented
+  // last, unless nothing was drawn at all.
+  if (drawn_.Empty()) return display_.PresentChanged(front_.pixels.data(), {});
+  const Image& back = BackImage();
+  places_.clear();
+  drawn_.AppendRects(places_);
+  changed_.clear();
+  for (const PixelRect& place : places_) {
+    const PixelRect rows = ChangedRowsWithin(back, front_, place);
+    if (rows.top == rows.bottom) continue;
+    CopyPlace(back, front_, rows);
+    changed_.push_back({rows.left, rows.top, rows.right, rows.bottom});
+  }
+  display_.PresentChanged(back.pixels.data(), changed_);
 }
 
 void Renderer::PresentAgain() {
   if (presented_ == 0) return Present();
-  display_.PresentRows(front_.pixels.data(), 0, 0);
+  display_.PresentChanged(front_.pixels.data(), {});
   ++presented_;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "core/colours.h"
 #include "gfx/image.h"
 #include "gfx/raster.h"
 #include "platform/display.h"
+#include "render/drawn_area.h"
 
 namespace kb {
 
@@ -17,7 +19,11 @@ class Renderer {
 
   void SetClearColour(uint32_t argb) { clearColour_ = argb; }
   // Clears the back buffer to the clear colour.
-  void BeginFrame() { back_.state = Back::kToClear; }
+  void BeginFrame() {
+    back_.state = Back::kToClear;
+    drawn_.AddAll();
+    drawnOver_.AddAll();
+  }
   // Presents the whole back buffer.
   void EndFrame() { Present(); }
   // Presents without ending anything; the back buffer keeps its contents.
@@ -27,36 +33,61 @@ class Renderer {
   // drawn or compared.
   void PresentAgain();
 
-  PixelTarget BackBuffer() {
+  // The back buffer, for a drawing that may change any of its pixels.
+  PixelTarget BackBuffer() { return BackBufferWithin({0, 0, back_.image.width, back_.image.height}); }
+  // The back buffer, for a drawing that changes only pixels inside `area`.
+  PixelTarget BackBufferWithin(PixelRect area) {
     BackImage();
-    return {back_.image.pixels.data(), back_.image.width, back_.image.height};
+    drawn_.Add(area);
+    drawnOver_.Add(area);
+    return Target();
   }
   // For a drawing that overwrites every pixel (a full-screen background):
   // the back buffer as it is, without the clearing nobody would see.
   PixelTarget BackBufferToCover() {
     back_.state = Back::kCurrent;
-    return {back_.image.pixels.data(), back_.image.width, back_.image.height};
+    drawn_.AddAll();
+    return Target();
   }
+  // For a screen that draws each frame as one picture, `base`, with a few
+  // things on top: puts `base` back wherever the frame presented last drew
+  // on it, which the caller vouches for. Only those places are copied, and
+  // presented again where they change.
+  void RestoreBaseUnderLastFrame(const Image& base);
   const Image& BackImage() const;
   const Image& FrontBuffer() const { return front_; }
   uint64_t PresentedFrames() const { return presented_; }
 
  private:
-  // Presenting swaps the buffers instead of copying the frame for
-  // screenshots, and beginning a frame only notes the clearing: the back
-  // buffer is cleared, or given the presented frame again, when something
-  // draws on it, unless that drawing covers it whole.
+  // A frame that drew everywhere is compared with the frame before, row by
+  // row from the top and from the bottom, and the buffers are swapped instead
+  // of copying the frame for screenshots; beginning a frame only notes the
+  // clearing: the back buffer is cleared, or given the presented frame again,
+  // when something draws on it, unless that drawing covers it whole. A frame
+  // that drew in a few places is compared and copied in those places alone,
+  // and the back buffer keeps it.
   struct Back {
     enum State { kCurrent, kToClear, kToRestore };
     Image image;
     State state = kCurrent;
   };
+  PixelTarget Target() { return {back_.image.pixels.data(), back_.image.width, back_.image.height}; }
+  void PresentWhole();
+  void PresentDrawn();
 
   platform::Display& display_;
   uint32_t clearColour_ = kBlack;
   mutable Back back_;
   Image front_;
   uint64_t presented_ = 0;
+  // Since the last present: every place drawn on, and every place drawn on
+  // but by putting back a base or covering the whole screen.
+  DrawnArea drawn_;
+  DrawnArea drawnOver_;
+  // drawnOver_ of the frame presented last.
+  DrawnArea lastDrawnOver_;
+  std::vector<PixelRect> places_;
+  std::vector<platform::ScreenRect> changed_;
 };
 
 }  // namespace kb

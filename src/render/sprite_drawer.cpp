@@ -100,15 +100,16 @@ Image SpriteDrawer::SurfacePicture(SurfaceHandle handle) const {
 void SpriteDrawer::Draw(TextureHandle texture, const SpritePlacement& placement, uint32_t argb) {
   const Image* image = Texture(texture);
   if (image == nullptr) return;
-  DrawSprite(renderer_.BackBuffer(), *image, SourceRect{0, 0, image->width, image->height},
-             placement, argb);
+  DrawPart(texture, placement, SourceRect{0, 0, image->width, image->height}, argb);
 }
 
 void SpriteDrawer::DrawPart(TextureHandle texture, const SpritePlacement& placement,
                             SourceRect source, uint32_t argb) {
   const Image* image = Texture(texture);
   if (image == nullptr) return;
-  DrawSprite(renderer_.BackBuffer(), *image, source, placement, argb);
+  const PixelRect bounds = SpriteBounds(*image, source, placement, argb);
+  if (bounds.left >= bounds.right || bounds.top >= bounds.bottom) return;
+  DrawSprite(renderer_.BackBufferWithin(bounds), *image, source, placement, argb);
 }
 
 void SpriteDrawer::DrawPartWithin(PixelTarget target, PixelRect clip, TextureHandle texture,
@@ -131,8 +132,10 @@ void SpriteDrawer::DrawSurface(SurfaceHandle surface, int centreX, int centreY, 
                                int height) {
   const Image image = SurfacePicture(surface);
   if (image.Empty()) return;
-  StretchCopy(renderer_.BackBuffer(), image, centreX - width / 2, centreY - height / 2,
-              centreX + width / 2, centreY + height / 2);
+  const PixelRect place{centreX - width / 2, centreY - height / 2, centreX + width / 2,
+                        centreY + height / 2};
+  StretchCopy(renderer_.BackBufferWithin(place), image, place.left, place.top, place.right,
+              place.bottom);
 }
 
 void SpriteDrawer::DrawBackground(SurfaceHandle surface) {

@@ -141,14 +141,20 @@ void JournalPlatform::SleepMicroseconds(uint32_t us) {
 }
 
 void JournalPlatform::Present(const uint32_t* pixels) {
-  PresentRows(pixels, 0, platform::kScreenHeight);
+  NoteFrame();
+  machine_.display.Present(pixels);
 }
 
-void JournalPlatform::PresentRows(const uint32_t* pixels, int firstRow, int endRow) {
+void JournalPlatform::PresentChanged(const uint32_t* pixels,
+                                     std::span<const platform::ScreenRect> changed) {
+  NoteFrame();
+  machine_.display.PresentChanged(pixels, changed);
+}
+
+void JournalPlatform::NoteFrame() {
   if (mode_ != Mode::kLive) ++frames_;
   Take(Answer::kPresent);
   Record(Answer::kPresent, 0);
-  machine_.display.PresentRows(pixels, firstRow, endRow);
 }
 
 platform::InputModel& JournalPlatform::PollInput() {

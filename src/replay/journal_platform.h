@@ -52,7 +52,8 @@ class JournalPlatform final : public platform::Clock,
   void SleepMicroseconds(uint32_t us) override;
   // Display
   void Present(const uint32_t* pixels) override;
-  void PresentRows(const uint32_t* pixels, int firstRow, int endRow) override;
+  void PresentChanged(const uint32_t* pixels,
+                      std::span<const platform::ScreenRect> changed) override;
   // InputSource
   platform::InputModel& PollInput() override;
   // MessageBoxes
@@ -76,6 +77,8 @@ class JournalPlatform final : public platform::Clock,
  private:
   enum class Mode { kLive, kRecording, kReplaying };
 
+  // A frame presented: counted and journalled as every answer is.
+  void NoteFrame();
   void Record(Answer kind, uint64_t value);
   // The journal's next answer, which must be of this kind; nullptr once the
   // replay has stopped (then the machine answers).

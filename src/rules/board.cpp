@@ -15,13 +15,25 @@ void AdvanceRemovalAnimations(EffectGrids& effects) {
   }
 }
 
-bool RemovalAnimationsRun(const EffectGrids& effects) {
-  for (const auto& row : effects.RemovalAnimGrid) {
-    for (const int32_t counter : row) {
-      if (counter > 0) return true;
+namespace {
+
+bool AnyAboveZero(const CellGrid& grid) {
+  for (const auto& row : grid) {
+    for (const int32_t value : row) {
+      if (value > 0) return true;
     }
   }
   return false;
+}
+
+}  // namespace
+
+bool RemovalAnimationsRun(const EffectGrids& effects) {
+  return AnyAboveZero(effects.RemovalAnimGrid);
+}
+
+bool SparksFly(const EffectGrids& effects) {
+  return AnyAboveZero(effects.ParticleGrid);
 }
 
 void ClearMarks(MarkGrid& marks) {

@@ -76,6 +76,8 @@ inline constexpr int32_t kRemovalAnimationLastFrame = 17;
 void AdvanceRemovalAnimations(EffectGrids& effects);
 // Whether any cell shows its removal animation.
 bool RemovalAnimationsRun(const EffectGrids& effects);
+// Whether sparks of any cell's explosion still fly.
+bool SparksFly(const EffectGrids& effects);
 
 void ClearMarks(MarkGrid& marks);
 void ClearGrid(CellGrid& grid);

@@ -82,10 +82,27 @@ uint64_t FakePlatform::PerformanceCounter() {
 }
 
 void FakePlatform::Present(const uint32_t* pixels) {
+  lastFrame_.assign(pixels, pixels + kScreenPixels);
+  Shown();
+}
+
+void FakePlatform::PresentChanged(const uint32_t* pixels, std::span<const ScreenRect> changed) {
+  // Like a real display, this one keeps its picture and takes over only the
+  // changed places: a change the game does not announce is never seen.
+  if (lastFrame_.empty()) return Present(pixels);
+  for (const ScreenRect& r : changed) {
+    for (int y = r.top; y < r.bottom; ++y) {
+      const size_t row = static_cast<size_t>(y) * kScreenWidth;
+      std::copy(pixels + row + r.left, pixels + row + r.right, lastFrame_.begin() + row + r.left);
+    }
+  }
+  Shown();
+}
+
+void FakePlatform::Shown() {
   Advance(costs_.presentUs);
   ++frames_;
-  lastFrame_.assign(pixels, pixels + kScreenPixels);
-  if (onPresent_) onPresent_(frames_, pixels);
+  if (onPresent_) onPresent_(frames_, lastFrame_.data());
 }
 
 InputModel& FakePlatform::PollInput() {

@@ -62,6 +62,7 @@ class FakePlatform final : public Clock, public Display, public InputSource, pub
   uint64_t PerformanceFrequency() override { return 1000000u; }
   void SleepMicroseconds(uint32_t us) override { Advance(us); }
   void Present(const uint32_t* pixels) override;
+  void PresentChanged(const uint32_t* pixels, std::span<const ScreenRect> changed) override;
   InputModel& PollInput() override;
   void Show(const char* text, const char* caption) override;
 
@@ -74,6 +75,8 @@ class FakePlatform final : public Clock, public Display, public InputSource, pub
     int b;
   };
 
+  // A frame now on the screen (lastFrame_): counted, timed and handed on.
+  void Shown();
   void Schedule(uint64_t ms, Kind kind, int a = 0, int b = 0);
   void Advance(uint64_t us);
   void ApplyDueEvents();

@@ -281,24 +281,26 @@ void SdlPlatform::PaceToSixtyHertz() {
 }
 
 void SdlPlatform::Present(const uint32_t* pixels) {
-  PresentRows(pixels, 0, kScreenHeight);
+  const ScreenRect whole{0, 0, kScreenWidth, kScreenHeight};
+  PresentChanged(pixels, std::span(&whole, 1));
 }
 
-void SdlPlatform::PresentRows(const uint32_t* pixels, int firstRow, int endRow) {
+void SdlPlatform::PresentChanged(const uint32_t* pixels, std::span<const ScreenRect> changed) {
   PumpEvents();
   if (renderer_ == nullptr || frame_ == nullptr) return;
-  if (!shownOnce_) {
-    firstRow = 0;
-    endRow = kScreenHeight;
-  }
-  if (firstRow >= endRow) {
+  const ScreenRect whole{0, 0, kScreenWidth, kScreenHeight};
+  if (!shownOnce_) changed = std::span(&whole, 1);
+  if (changed.empty()) {
     // The window still shows this very picture.
     PaceToSixtyHertz();
     return;
   }
-  const SDL_Rect rows{0, firstRow, kScreenWidth, endRow - firstRow};
   const int pitch = kScreenWidth * static_cast<int>(sizeof(uint32_t));
-  SDL_UpdateTexture(frame_, &rows, pixels + static_cast<ptrdiff_t>(firstRow) * kScreenWidth, pitch);
+  for (const ScreenRect& r : changed) {
+    const SDL_Rect place{r.left, r.top, r.right - r.left, r.bottom - r.top};
+    SDL_UpdateTexture(frame_, &place,
+                      pixels + static_cast<ptrdiff_t>(r.top) * kScreenWidth + r.left, pitch);
+  }
   shownOnce_ = true;
   int outputWidth = 0;
   int outputHeight = 0;
@@ -309,9 +311,12 @@ void SdlPlatform::PresentRows(const uint32_t* pixels, int firstRow, int endRow) 
   if (outputWidth == kScreenWidth && outputHeight == kScreenHeight &&
       (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
     // The software renderer draws into the window's own pixels, which keep
-    // the earlier picture: at the picture's own size only the changed rows
+    // the earlier picture: at the picture's own size only the changed places
     // need copying there.
-    SDL_RenderCopy(renderer_, frame_, &rows, &rows);
+    for (const ScreenRect& r : changed) {
+      const SDL_Rect place{r.left, r.top, r.right - r.left, r.bottom - r.top};
+      SDL_RenderCopy(renderer_, frame_, &place, &place);
+    }
     SDL_RenderPresent(renderer_);
     return;
   }

@@ -246,27 +246,39 @@ void WebPlatform::WaitForNextFrame() {
 }
 
 void WebPlatform::Present(const uint32_t* pixels) {
-  PresentRows(pixels, 0, kScreenHeight);
+  const ScreenRect whole{0, 0, kScreenWidth, kScreenHeight};
+  PresentChanged(pixels, std::span(&whole, 1));
 }
 
-void WebPlatform::PresentRows(const uint32_t* pixels, int firstRow, int endRow) {
+void WebPlatform::PresentChanged(const uint32_t* pixels, std::span<const ScreenRect> changed) {
+  const ScreenRect whole{0, 0, kScreenWidth, kScreenHeight};
   if (!shownOnce_) {
-    firstRow = 0;
-    endRow = kScreenHeight;
+    changed = std::span(&whole, 1);
     shownOnce_ = true;
   }
-  if (firstRow < endRow) {
-    // ARGB words to the canvas's bytes; every pixel of the frame is opaque.
-    const size_t first = static_cast<size_t>(firstRow) * kScreenWidth;
-    const size_t end = static_cast<size_t>(endRow) * kScreenWidth;
-    uint8_t* out = canvas_.data() + first * 4u;
-    for (size_t i = first; i < end; ++i, out += 4) {
-      const uint32_t pixel = pixels[i];
-      out[0] = static_cast<uint8_t>(pixel >> 16);
-      out[1] = static_cast<uint8_t>(pixel >> 8);
-      out[2] = static_cast<uint8_t>(pixel);
+  if (!changed.empty()) {
+    // ARGB words to the canvas's bytes, only in the changed places; every
+    // pixel of the frame is opaque. The canvas is given the rows from the
+    // first changed one to the last.
+    int firstRow = kScreenHeight;
+    int endRow = 0;
+    for (const ScreenRect& r : changed) {
+      for (int y = r.top; y < r.bottom; ++y) {
+        const size_t row = static_cast<size_t>(y) * kScreenWidth;
+        uint8_t* out = canvas_.data() + (row + static_cast<size_t>(r.left)) * 4u;
+        for (size_t i = row + static_cast<size_t>(r.left); i < row + static_cast<size_t>(r.right);
+             ++i, out += 4) {
+          const uint32_t pixel = pixels[i];
+          out[0] = static_cast<uint8_t>(pixel >> 16);
+          out[1] = static_cast<uint8_t>(pixel >> 8);
+          out[2] = static_cast<uint8_t>(pixel);
+        }
+      }
+      firstRow = std::min(firstRow, r.top);
+      endRow = std::max(endRow, r.bottom);
     }
-    kb_put_rows(canvas_.data() + first * 4u, firstRow, endRow - firstRow);
+    kb_put_rows(canvas_.data() + static_cast<size_t>(firstRow) * kScreenWidth * 4u, firstRow,
+                endRow - firstRow);
     WaitForNextFrame();
     return;
   }

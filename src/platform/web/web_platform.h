@@ -32,7 +32,7 @@ class WebPlatform final : public Clock, public Display, public InputSource, publ
   void SleepMicroseconds(uint32_t us) override;
 
   void Present(const uint32_t* pixels) override;
-  void PresentRows(const uint32_t* pixels, int firstRow, int endRow) override;
+  void PresentChanged(const uint32_t* pixels, std::span<const ScreenRect> changed) override;
 
   InputModel& PollInput() override;
 
