@@ -78,9 +78,10 @@ struct HelpFixture : ::testing::Test {
   // Below screen row 24 only the background, down to the footer.
   bool NothingBelowTheWindow() {
     const std::vector<uint32_t> frame = g.fake.LastFrame();
-    g.game.renderer.BeginFrame();
-    g.game.sprites.DrawBackground(g.game.resources.helpBackground);
-    const Image& reference = g.game.renderer.BackImage();
+    // Drawn apart from the game's renderer, which is in the middle of presenting.
+    const Image background = g.game.sprites.SurfacePicture(g.game.resources.helpBackground);
+    Image reference(1024, 768);
+    StretchCopy({reference.pixels.data(), 1024, 768}, background, 0, 0, 1024, 768);
     for (int y = 526; y < 740; ++y) {
       for (int x = 0; x < 1024; ++x) {
         if (frame[static_cast<size_t>(y) * 1024 + x] != reference.At(x, y)) return false;
