@@ -5,15 +5,17 @@
 #include <vector>
 
 #include "core/colours.h"
+#include "core/large_blocks.h"
 
 namespace kb {
 
 // A picture in memory: 32-bit ARGB pixels (alpha in the top byte), row by row
 // from the top-left corner.
 struct Image {
+  using Pixels = std::vector<uint32_t, LargeBlockAllocator<uint32_t>>;
   int width = 0;
   int height = 0;
-  std::vector<uint32_t> pixels;
+  Pixels pixels;
 
   Image() = default;
   Image(int w, int h, uint32_t fill = kBlack)

@@ -40,7 +40,7 @@ Renderer::Renderer(platform::Display& display)
       front_(platform::kScreenWidth, platform::kScreenHeight) {}
 
 const Image& Renderer::BackImage() const {
-  std::vector<uint32_t>& pixels = back_.image.pixels;
+  Image::Pixels& pixels = back_.image.pixels;
   if (back_.state == Back::kToClear) std::fill(pixels.begin(), pixels.end(), clearColour_);
   if (back_.state == Back::kToRestore)
     std::copy(front_.pixels.begin(), front_.pixels.end(), pixels.begin());

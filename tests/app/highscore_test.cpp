@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -105,8 +106,9 @@ TEST_F(HighscoreScreens, NoEntryShowsTheGameOverPictureUntilReturnNotAButtonStil
   g.game.OfferHighscore(5);
   EXPECT_EQ(g.screens, (Screens{"highscore entry"}));
   EXPECT_GE(g.Now() - start, 4000u);
-  EXPECT_EQ(g.fake.LastFrame(),
-            g.game.sprites.SurfacePicture(g.game.resources.gameOverBackground).pixels);
+  EXPECT_TRUE(std::ranges::equal(
+      g.fake.LastFrame(),
+      g.game.sprites.SurfacePicture(g.game.resources.gameOverBackground).pixels));
 }
 
 // A display that presents at once leaves a step far inside the first 2 ms of

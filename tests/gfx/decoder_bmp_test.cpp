@@ -20,7 +20,8 @@ constexpr uint32_t kWhite = 0xFFFFFFFFu;
 constexpr uint32_t kBlack = 0xFF000000u;
 
 std::vector<uint32_t> Pixels(const std::optional<Image>& image) {
-  return image ? image->pixels : std::vector<uint32_t>{};
+  if (!image) return {};
+  return {image->pixels.begin(), image->pixels.end()};
 }
 
 // Decodes and expects failure with `reason` somewhere in the message.
@@ -48,7 +49,7 @@ TEST(BmpDecoder, EightBitRowsRunBottomUpOrTopDown) {
   ASSERT_TRUE(image);
   EXPECT_EQ(image->width, 3);
   EXPECT_EQ(image->height, 2);
-  EXPECT_EQ(image->pixels, topDown);
+  EXPECT_EQ(Pixels(image), topDown);
 }
 
 TEST(BmpDecoder, OneAndFourBitIndicesAreReadFromTheHighBitsFirst) {
@@ -172,7 +173,7 @@ TEST(BmpDecoder, RunLengthStreamsFillRunsAndLeaveSkippedPixelsBlack) {
   };
   const auto image8 = DecodeBmp(BuildBmp(rle8));
   ASSERT_TRUE(image8);
-  EXPECT_EQ(image8->pixels, expected8);
+  EXPECT_EQ(Pixels(image8), expected8);
 
   BmpFile rle4 = rle8;
   rle4.bitsPerPixel = 4;

@@ -14,7 +14,8 @@ using test::BuildPng;
 using test::PngFile;
 
 std::vector<uint32_t> Pixels(const std::optional<Image>& image) {
-  return image ? image->pixels : std::vector<uint32_t>{};
+  if (!image) return {};
+  return {image->pixels.begin(), image->pixels.end()};
 }
 
 std::string ErrorOf(const std::vector<uint8_t>& bytes) {
@@ -121,9 +122,9 @@ TEST(PngDecoder, InterlacedAndPlainFilesDecodeAlike) {
       f.samples.insert(f.samples.end(), {static_cast<uint8_t>(p >> 16),
                                          static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p)});
     }
-    EXPECT_EQ(Pixels(DecodePng(BuildPng(f))), pattern.pixels);
+    EXPECT_EQ(Pixels(DecodePng(BuildPng(f))), Pixels(pattern));
     f.interlaced = true;
-    EXPECT_EQ(Pixels(DecodePng(BuildPng(f))), pattern.pixels);
+    EXPECT_EQ(Pixels(DecodePng(BuildPng(f))), Pixels(pattern));
   }
 }
 
