@@ -30,6 +30,29 @@ PixelRect Union(const PixelRect& a, const PixelRect& b) {
           std::max(a.bottom, b.bottom)};
 }
 
+int64_t Area(const PixelRect& r) {
+  return int64_t{r.right - r.left} * (r.bottom - r.top);
+}
+
+// Joins places that overlap where the rectangle around both is no larger
+// than the two apart: the turning stones of a group lie over each other's
+// places, whose pixels are then drawn once instead of once for each place.
+void JoinOverlappingPlaces(std::vector<PixelRect>& places) {
+  for (size_t i = 0; i < places.size(); ++i) {
+    for (size_t j = i + 1; j < places.size(); ++j) {
+      const PixelRect both = Union(places[i], places[j]);
+      if (IsEmpty(Intersection(places[i], places[j])) ||
+          Area(both) > Area(places[i]) + Area(places[j])) {
+        continue;
+      }
+      places[i] = both;
+      places.erase(places.begin() + static_cast<std::ptrdiff_t>(j));
+      // The larger place may now overlap places passed over before.
+      j = i;
+    }
+  }
+}
+
 void CopyRect(const PixelRect& r, const uint32_t* from, uint32_t* to, int32_t width) {
   for (int32_t y = r.top; y < r.bottom; ++y) {
     const size_t start = static_cast<size_t>(y) * static_cast<size_t>(width) + r.left;
@@ -77,12 +100,14 @@ bool MatchScreen::RedrawChangedLooks(const BoardLooks& looks) {
     if (!IsEmpty(place)) changed.push_back(place);
   }
   if (changed.size() > kMostChangedLooks) return false;
+  JoinOverlappingPlaces(changed);
 
   // Each changed place is drawn as the whole board would draw it: the grid
   // frame, then every look that reaches into it, in the board's order.
   // Places that overlap are each right on their own, whichever comes last.
+  // What is drawn here goes into the kept board as well.
   for (const PixelRect& place : changed) {
-    const PixelTarget frame = game_.renderer.BackBufferWithin(place);
+    const PixelTarget frame = game_.renderer.BackBufferWithinBase(place);
     CopyRect(place, gridFrame_.pixels.data(), frame.pixels, frame.width);
     for (size_t i = 0; i < looks.size(); ++i) {
       if (IsEmpty(Intersection(bounds[i], place))) continue;

@@ -42,6 +42,14 @@ class Renderer {
     drawnOver_.Add(area);
     return Target();
   }
+  // The back buffer, for a drawing inside `area` that the screen makes in
+  // the base it restores from (RestoreBaseUnderLastFrame) as well: presented,
+  // but never put back from the base.
+  PixelTarget BackBufferWithinBase(PixelRect area) {
+    BackImage();
+    drawn_.Add(area);
+    return Target();
+  }
   // For a drawing that overwrites every pixel (a full-screen background):
   // the back buffer as it is, without the clearing nobody would see.
   PixelTarget BackBufferToCover() {

@@ -93,6 +93,12 @@ int main(int argc, char** argv) {
   // The match: RETURN removes the group under the cursor, which walks the
   // bottom rows from its home in the corner.
   uint64_t at = fake.NowMs() + 1500;
+  // First the cursor walks up and right over the idle board, each group it
+  // marks turning while the board is kept.
+  for (int step = 0; step < 12; ++step) {
+    fake.KeyPressAt(at, step < 6 ? key::kUp : key::kRight, 150);
+    at += 400;
+  }
   for (int step = 0; step < 40; ++step) {
     fake.KeyPressAt(at, key::kReturn, 150);
     fake.KeyPressAt(at + 400,
