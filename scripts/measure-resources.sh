@@ -18,15 +18,18 @@ seconds=${1:-10}
 game=$(realpath "${2:-$top/build/klotzbrecher3}")
 board=7
 
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$game_pid/stat"; }
+# The nanoseconds all the game's threads have run, as the scheduler counts
+# them. The tick counts of /proc/PID/stat charge a whole tick of 4 ms to the
+# thread that runs when it strikes: over ten seconds a game using 1 % of a
+# core is charged some 25 ticks, give or take five.
+cpu_ns() { cat /proc/"$game_pid"/task/*/schedstat | awk '{ sum += $1 } END { print sum }'; }
 # cpu_share SECONDS: percent of one core used over that long.
 cpu_share() {
-  local hz before after
-  hz=$(getconf CLK_TCK)
-  before=$(cpu_ticks)
+  local before after
+  before=$(cpu_ns)
   sleep "$1"
-  after=$(cpu_ticks)
-  awk -v d=$((after - before)) -v hz="$hz" -v s="$1" 'BEGIN { printf "%.1f", 100 * d / hz / s }'
+  after=$(cpu_ns)
+  awk -v d=$((after - before)) -v s="$1" 'BEGIN { printf "%.2f", 100 * d / 1e9 / s }'
 }
 
 start_display 1024x768

@@ -8,7 +8,7 @@
 namespace kb {
 namespace {
 
-constexpr int32_t kMaxRestMs = 50;
+constexpr int32_t kMaxRestMs = 100;
 
 }  // namespace
 
@@ -79,10 +79,10 @@ void MusicPlayer::WaitWithMusic(int32_t ms) {
     const auto left = static_cast<int32_t>(end - clock_.TickCount());
     if (left <= 0) break;
     UpdateMusic();
-    // Rests of up to 50 ms whose last one ends on the deadline: the wait lasts
-    // exactly as long, a track still changes within 50 ms of its end (nobody
-    // hears that), and an idle menu wakes 20 times a second instead of a
-    // thousand.
+    // Rests of up to 100 ms whose last one ends on the deadline: the wait
+    // lasts exactly as long, a track still changes within 100 ms of its end
+    // (nobody hears that), and an idle menu wakes once for each of its ten
+    // frames a second instead of a thousand times.
     clock_.SleepMicroseconds(static_cast<uint32_t>(std::min(left, kMaxRestMs)) * 1000u);
   }
 }

@@ -50,21 +50,32 @@ PlayerInput MatchScreen::ReadPlayerInput() const {
 }
 
 void MatchScreen::AdvanceAnimation(double rate) {
-  // Two radians a second, and a pulse of e^(+-2t), whatever the pass rate.
-  // MENDED: the first pass of a match measures the time since the previous
-  // match; its step is capped so that a marked connector does not jump to a
-  // hundred times its size. The angle stays small to keep its precision.
-  const double step = std::isfinite(rate) && rate > 10.0 ? 2.0 / rate : 0.2;
+  // Two radians a second, and a pulse of about e^(+-2t), whatever the pass
+  // rate. MENDED: the first pass of a match measures the time since the
+  // previous match, and a pass after a message the message's pause; their
+  // step is capped so that a marked connector does not jump to a hundred
+  // times its size. The angle stays small to keep its precision.
+  constexpr double kSlowestRate = 5.0;
+  const double step =
+      std::isfinite(rate) && rate > kSlowestRate ? 2.0 / rate : 2.0 / kSlowestRate;
   carry_.SpinAngle = std::fmod(carry_.SpinAngle + static_cast<float>(step), kTwoPi * 1024.0f);
-  if (carry_.PulseX > 4.0f) carry_.PulseGrowing = false;
-  if (carry_.PulseX < 0.25f) carry_.PulseGrowing = true;
-  const auto k = static_cast<float>(1.0 + step);
-  if (carry_.PulseGrowing) {
-    carry_.PulseX *= k;
-    carry_.PulseY /= k;
-  } else {
-    carry_.PulseX /= k;
-    carry_.PulseY *= k;
+  // The loop rests for most of a period, so a pass may come a whole period
+  // after the one before it. The pulse moves in the steps of a pass of about
+  // 10 ms, each turning at the ends of its swing, so that it swings as far and
+  // as fast as when a pass came that often.
+  constexpr double kPulseStep = 0.02;
+  const int steps = std::max(1, static_cast<int>(std::ceil(step / kPulseStep)));
+  const auto k = static_cast<float>(1.0 + step / steps);
+  for (int i = 0; i < steps; ++i) {
+    if (carry_.PulseX > 4.0f) carry_.PulseGrowing = false;
+    if (carry_.PulseX < 0.25f) carry_.PulseGrowing = true;
+    if (carry_.PulseGrowing) {
+      carry_.PulseX *= k;
+      carry_.PulseY /= k;
+    } else {
+      carry_.PulseX /= k;
+      carry_.PulseY *= k;
+    }
   }
 }
 
@@ -187,10 +198,13 @@ MatchEnd MatchScreen::Run(const SavedMatch* resumed) {
 
     if (burst && !RunDrawingBurst()) return End(true);
     // A pass that presents nothing rests until shortly after the period
-    // ends, 10 ms at the most, so that the next burst starts on time.
+    // ends, so that the next burst starts on time. The keys and buttons
+    // pressed meanwhile wait for it in the input's state, and a rest of the
+    // whole period spares the machine ten wake-ups.
     if (!burst) {
       const int32_t untilRenewal = periodEndTicks_ + 1 - static_cast<int32_t>(clock.TickCount());
-      clock.SleepMicroseconds(static_cast<uint32_t>(std::clamp(untilRenewal, 1, 10)) * 1000u);
+      clock.SleepMicroseconds(static_cast<uint32_t>(std::clamp(untilRenewal, 1, kPeriodMs + 1)) *
+                              1000u);
     }
     nowTicks_ = static_cast<int32_t>(clock.TickCount());
   }

@@ -15,13 +15,18 @@ namespace {
 // A connector alone plays its blast 15 times at once; a large group adds one
 // effect per stone.
 constexpr int kMixingChannels = 256;
+constexpr int kBlockFrames = 2048;
 
 }  // namespace
 
 SdlAudio::SdlAudio() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   Mix_Init(MIX_INIT_OGG);
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  // Blocks of 2048 frames, 46 ms: the mixer wakes 21 times a second instead
+  // of 43, which halves what waking costs the machine, and an effect still
+  // sounds within the frame that shows its cause (a match shows ten frames
+  // a second).
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, kBlockFrames) != 0) {
     ReportProblem("Tonausgabe nicht möglich: "_cp + std::string(Mix_GetError()));
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
