@@ -76,13 +76,14 @@ void MusicPlayer::UpdateMusic() {
 void MusicPlayer::WaitWithMusic(int32_t ms) {
   const uint32_t end = clock_.TickCount() + static_cast<uint32_t>(ms);
   for (;;) {
+    UpdateMusic();
     const auto left = static_cast<int32_t>(end - clock_.TickCount());
     if (left <= 0) break;
-    UpdateMusic();
-    // Rests of up to 100 ms whose last one ends on the deadline: the wait
-    // lasts exactly as long, a track still changes within 100 ms of its end
-    // (nobody hears that), and an idle menu wakes once for each of its ten
-    // frames a second instead of a thousand times.
+    // Rests of up to 100 ms whose last one ends on the deadline, after
+    // which the music is looked after once more: the wait lasts exactly as
+    // long, a track still changes within 100 ms of its end (nobody hears
+    // that), and an idle menu wakes once for each of its ten frames a second
+    // instead of a thousand times.
     clock_.SleepMicroseconds(static_cast<uint32_t>(std::min(left, kMaxRestMs)) * 1000u);
   }
 }

@@ -127,7 +127,7 @@ TEST(Music, AnUnplayableTrackGivesWayToTheOtherEveryTime) {
   music.LastMusicTrack = 0;
   music.WaitWithMusic(100);
   EXPECT_EQ(audio.tracks, (std::vector<int>{-1, 11}));
-  music.WaitWithMusic(1100);  // past track 1's length: 0 fails again, 1 follows
+  music.WaitWithMusic(1200);  // past track 1's length: 0 fails again, 1 follows
   EXPECT_EQ(audio.tracks, (std::vector<int>{-1, 11, -1, 11}));
 }
 
