@@ -13,7 +13,7 @@ constexpr std::size_t kHugePage = std::size_t{2} << 20;
 
 void* AllocateBlock(std::size_t bytes) {
   if (bytes < kHugePage) return ::operator new(bytes);
-  void* block = ::operator new(bytes, std::align_val_t{kHugePage});
+  void* block = ::operator new (bytes, std::align_val_t{kHugePage});
 #if defined(__linux__) && !defined(__EMSCRIPTEN__)
   // Only a hint: where huge pages are switched off, or none is free, the
   // block lies on ordinary pages.
@@ -26,7 +26,7 @@ void FreeBlock(void* block, std::size_t bytes) noexcept {
   if (bytes < kHugePage) {
     ::operator delete(block, bytes);
   } else {
-    ::operator delete(block, bytes, std::align_val_t{kHugePage});
+    ::operator delete (block, bytes, std::align_val_t{kHugePage});
   }
 }
 

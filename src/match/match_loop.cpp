@@ -56,8 +56,7 @@ void MatchScreen::AdvanceAnimation(double rate) {
   // step is capped so that a marked connector does not jump to a hundred
   // times its size. The angle stays small to keep its precision.
   constexpr double kSlowestRate = 5.0;
-  const double step =
-      std::isfinite(rate) && rate > kSlowestRate ? 2.0 / rate : 2.0 / kSlowestRate;
+  const double step = std::isfinite(rate) && rate > kSlowestRate ? 2.0 / rate : 2.0 / kSlowestRate;
   carry_.SpinAngle = std::fmod(carry_.SpinAngle + static_cast<float>(step), kTwoPi * 1024.0f);
   // The loop rests for most of a period, so a pass may come a whole period
   // after the one before it. The pulse moves in the steps of a pass of about

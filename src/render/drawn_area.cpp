@@ -25,7 +25,7 @@ void DrawnArea::Clear() {
 }
 
 bool DrawnArea::Empty() const {
-  return !all_ && std::ranges::all_of(tiles_, [](uint64_t row) { return row == 0; });
+  return !all_ && std::all_of(tiles_.begin(), tiles_.end(), [](uint64_t row) { return row == 0; });
 }
 
 void DrawnArea::AppendRects(std::vector<PixelRect>& out) const {
@@ -44,12 +44,11 @@ void DrawnArea::AppendRects(std::vector<PixelRect>& out) const {
       rest &= ~((~uint64_t{0} >> (64 - length)) << first);
       const PixelRect run{first * kTile, top, (first + length) * kTile, top + kTile};
       // A run right under one over the same columns lengthens it.
-      const auto above = std::find_if(out.begin() + static_cast<std::ptrdiff_t>(start),
-                                      out.begin() + static_cast<std::ptrdiff_t>(rowStart),
-                                      [&](const PixelRect& r) {
-                                        return r.bottom == top && r.left == run.left &&
-                                               r.right == run.right;
-                                      });
+      const auto above = std::find_if(
+          out.begin() + static_cast<std::ptrdiff_t>(start),
+          out.begin() + static_cast<std::ptrdiff_t>(rowStart), [&](const PixelRect& r) {
+            return r.bottom == top && r.left == run.left && r.right == run.right;
+          });
       if (above != out.begin() + static_cast<std::ptrdiff_t>(rowStart)) {
         above->bottom = run.bottom;
       } else {

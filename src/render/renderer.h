@@ -34,7 +34,9 @@ class Renderer {
   void PresentAgain();
 
   // The back buffer, for a drawing that may change any of its pixels.
-  PixelTarget BackBuffer() { return BackBufferWithin({0, 0, back_.image.width, back_.image.height}); }
+  PixelTarget BackBuffer() {
+    return BackBufferWithin({0, 0, back_.image.width, back_.image.height});
+  }
   // The back buffer, for a drawing that changes only pixels inside `area`.
   PixelTarget BackBufferWithin(PixelRect area) {
     BackImage();
@@ -79,7 +81,9 @@ class Renderer {
     Image image;
     State state = kCurrent;
   };
-  PixelTarget Target() { return {back_.image.pixels.data(), back_.image.width, back_.image.height}; }
+  PixelTarget Target() {
+    return {back_.image.pixels.data(), back_.image.width, back_.image.height};
+  }
   void PresentWhole();
   void PresentDrawn();
 

@@ -106,9 +106,9 @@ TEST_F(HighscoreScreens, NoEntryShowsTheGameOverPictureUntilReturnNotAButtonStil
   g.game.OfferHighscore(5);
   EXPECT_EQ(g.screens, (Screens{"highscore entry"}));
   EXPECT_GE(g.Now() - start, 4000u);
-  EXPECT_TRUE(std::ranges::equal(
-      g.fake.LastFrame(),
-      g.game.sprites.SurfacePicture(g.game.resources.gameOverBackground).pixels));
+  const Image background = g.game.sprites.SurfacePicture(g.game.resources.gameOverBackground);
+  EXPECT_TRUE(std::equal(g.fake.LastFrame().begin(), g.fake.LastFrame().end(),
+                         background.pixels.begin(), background.pixels.end()));
 }
 
 // A display that presents at once leaves a step far inside the first 2 ms of
