@@ -24,9 +24,9 @@ void* AllocateBlock(std::size_t bytes) {
 
 void FreeBlock(void* block, std::size_t bytes) noexcept {
   if (bytes < kHugePage) {
-    ::operator delete(block, bytes);
+    ::operator delete(block);
   } else {
-    ::operator delete (block, bytes, std::align_val_t{kHugePage});
+    ::operator delete (block, std::align_val_t{kHugePage});
   }
 }
 

@@ -20,7 +20,10 @@ struct LargeBlockAllocator {
   LargeBlockAllocator() = default;
   template <class U>
   explicit LargeBlockAllocator(const LargeBlockAllocator<U>& /*other*/) {}
+  // The standard library's names for an allocator's two calls.
+  // NOLINTNEXTLINE(readability-identifier-naming)
   T* allocate(std::size_t n) { return static_cast<T*>(AllocateBlock(n * sizeof(T))); }
+  // NOLINTNEXTLINE(readability-identifier-naming)
   void deallocate(T* block, std::size_t n) noexcept { FreeBlock(block, n * sizeof(T)); }
   friend bool operator==(const LargeBlockAllocator&, const LargeBlockAllocator&) { return true; }
 };
