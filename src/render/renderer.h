@@ -35,7 +35,10 @@ class Renderer {
 
   // The back buffer, for a drawing that may change any of its pixels.
   PixelTarget BackBuffer() {
-    return BackBufferWithin({0, 0, back_.image.width, back_.image.height});
+    BackImage();
+    drawn_.AddAll();
+    drawnOver_.AddAll();
+    return Target();
   }
   // The back buffer, for a drawing that changes only pixels inside `area`.
   PixelTarget BackBufferWithin(PixelRect area) {
@@ -92,8 +95,10 @@ class Renderer {
   mutable Back back_;
   Image front_;
   uint64_t presented_ = 0;
-  // Since the last present: every place drawn on, and every place drawn on
-  // but by putting back a base or covering the whole screen.
+  // Since the last present: every place drawn on, which is presented; and
+  // the places drawn on otherwise than by covering the whole screen, putting
+  // back a base or drawing into the base as well, which a base is put back
+  // under next time.
   DrawnArea drawn_;
   DrawnArea drawnOver_;
   // drawnOver_ of the frame presented last.
